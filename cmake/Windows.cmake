@@ -8,7 +8,8 @@
 #                             cmd.exe and PowerShell take .com before .exe, wait for it, show
 #                             its output and pass on its exit status
 #
-# Both carry the icon (made from packaging/icons/hicolor with icotool) and the version.
+# Both carry the icon (made from packaging/icons/hicolor with icotool), the version with their
+# own OriginalFilename, and the application manifest (packaging/windows).
 
 # The packages cmake/WindowsPackaging.cmake makes, named here for the tests that check them.
 set(CST_WINDOWS_PACKAGE "${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64")
@@ -66,13 +67,21 @@ add_custom_command(OUTPUT "${CST_WINDOWS_ICON}"
     VERBATIM)
 add_custom_target(windows_icon DEPENDS "${CST_WINDOWS_ICON}")
 
-# Version info as Windows shows it in the file's properties (four numbers; the last is 0).
+# Version info as Windows shows it in the file's properties (four numbers; the last is 0), and
+# the application manifest; one resource script for each file, which names it.
 file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" CST_COPYRIGHT_LINE REGEX "^Copyright ")
-set(_cst_rc "${PROJECT_BINARY_DIR}/packaging/windows/camera-setting-tool.rc")
-configure_file("${PROJECT_SOURCE_DIR}/packaging/windows/camera-setting-tool.rc.in" "${_cst_rc}"
-               @ONLY)
-set_source_files_properties("${_cst_rc}" PROPERTIES OBJECT_DEPENDS "${CST_WINDOWS_ICON}")
+set(CST_WINDOWS_MANIFEST "${PROJECT_SOURCE_DIR}/packaging/windows/camera-setting-tool.manifest")
 foreach(target IN ITEMS camera-setting-tool camera-setting-tool-console)
+    get_target_property(_cst_suffix ${target} SUFFIX)
+    if(NOT _cst_suffix)
+        set(_cst_suffix .exe)
+    endif()
+    set(CST_ORIGINAL_FILENAME "camera-setting-tool${_cst_suffix}")
+    set(_cst_rc "${PROJECT_BINARY_DIR}/packaging/windows/${CST_ORIGINAL_FILENAME}.rc")
+    configure_file("${PROJECT_SOURCE_DIR}/packaging/windows/camera-setting-tool.rc.in"
+                   "${_cst_rc}" @ONLY)
+    set_source_files_properties("${_cst_rc}" PROPERTIES
+        OBJECT_DEPENDS "${CST_WINDOWS_ICON};${CST_WINDOWS_MANIFEST}")
     target_sources(${target} PRIVATE "${_cst_rc}")
     add_dependencies(${target} windows_icon)
 endforeach()
