@@ -9,7 +9,7 @@
 # module camera-setting-tool-mail.dll beside them (src/mail), the DLLs they load
 # (cmake/WindowsDeploy.cmake: libcurl.dll only for the module, which the programs do not
 # import), the Qt plugins the windows need (the windows platform and its native style), the
-# icon, our licence, and the third parties' notices and licences.
+# icon, the README, our licence, and the third parties' notices and licences.
 
 set(_cst_win_dir "${PROJECT_SOURCE_DIR}/packaging/windows")
 set(_cst_win_build "${PROJECT_BINARY_DIR}/packaging/windows")
@@ -56,6 +56,9 @@ foreach(pair IN LISTS _cst_licenses)
     list(APPEND CST_WINDOWS_LICENSES "${_cst_win_build}/licenses/${name}")
 endforeach()
 cst_windows_text("${PROJECT_SOURCE_DIR}/LICENSE" "LICENSE.txt")
+# The installed program's README, which the command line's --help names and the installer's
+# entry in "Installed apps" links to: README.txt, so that a double click opens it.
+cst_windows_text("${PROJECT_SOURCE_DIR}/packaging/README.installed.md" "README.txt")
 set(CST_QT_VERSION "${Qt6Core_VERSION}")
 find_package(CURL REQUIRED)
 set(CST_CURL_VERSION "${CURL_VERSION_STRING}")
@@ -64,7 +67,8 @@ if(NOT CST_CURL_VERSION)
 endif()
 configure_file("${_cst_win_dir}/THIRD-PARTY.txt.in" "${_cst_win_build}/THIRD-PARTY.txt.lf" @ONLY)
 cst_windows_text("${_cst_win_build}/THIRD-PARTY.txt.lf" "THIRD-PARTY.txt")
-set(CST_WINDOWS_DOCS "${_cst_win_build}/LICENSE.txt" "${_cst_win_build}/THIRD-PARTY.txt"
+set(CST_WINDOWS_DOCS "${_cst_win_build}/README.txt" "${_cst_win_build}/LICENSE.txt"
+                     "${_cst_win_build}/THIRD-PARTY.txt"
                      "${CST_WINDOWS_ICON}")
 
 # ---- the folder, the zip and the installer --------------------------------------------------

@@ -5,7 +5,15 @@
 ; Program Files by default, anyone else for themselves in their own Programs folder; the
 ; options /AllUsers and /CurrentUser choose. A Start-menu entry with the program's icon; an
 ; entry in "Installed apps" whose uninstaller removes every file, folder, shortcut and
-; registry value the installer made. /S installs (and uninstalls) silently.
+; registry value the installer made, with the installed README as its support link. /S
+; installs (and uninstalls) silently.
+;
+; The uninstaller started as is copies itself to the temporary folder, starts that copy and
+; returns at once, while the copy removes the files. QuietUninstallString runs it in place
+; (_?=, NSIS' own option, last and unquoted), so that it returns only when it is done: then
+; the one file it cannot remove, itself while it runs, moves out to the temporary folder
+; (renaming a running program is allowed, deleting it is not; it goes at the next restart),
+; and the folder goes with the rest.
 ;
 ; Defines: VERSION, VERSION4 (four numbers), OUTFILE, ICON, FILES and UNFILES (the File and
 ; Delete lines of the deployed files, from cmake/WindowsDeploy.cmake).
@@ -18,6 +26,7 @@ SetCompressor /SOLID lzma
 
 !define NAME "Camera Setting Tool"
 !define EXE "camera-setting-tool.exe"
+!define README "README.txt"
 !define PUBLISHER "Camera Setting Tool developers"
 !define SETTINGS_KEY "Software\Camera Setting Tool"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\CameraSettingTool"
@@ -38,6 +47,7 @@ BrandingText "${NAME} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -87,7 +97,9 @@ Section "Install"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
         '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
-        '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+        '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S _?=$INSTDIR'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "$INSTDIR\${README}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "$INSTDIR\${README}"
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${INSTALLED_SIZE_KB}
@@ -97,6 +109,13 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     !include "${UNFILES}"
     Delete "$INSTDIR\uninstall.exe"
+    ; Run in place (QuietUninstallString), the uninstaller is still there: out of the way.
+    ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+        GetTempFileName $0
+        Delete $0
+        Rename "$INSTDIR\uninstall.exe" $0
+        Delete /REBOOTOK $0
+    ${EndIf}
     RMDir "$INSTDIR" ; only when empty: files the user put there stay
 
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
