@@ -95,8 +95,9 @@ QString help()
           "\n"
           "Exit status: 0 done, 1 NET.CFG could not be written (the card is unchanged), 2 a "
           "usage\n"
-          "error, 3 NET.CFG was written but the output could not be. See "
-          "camera-setting-tool(1).\n"_s;
+          "error, 3 NET.CFG was written but the output could not be.\n"
+          "See "_s
+        + console::documentation() + u".\n"_s;
 }
 
 QString seeHelp(const QString &command)

@@ -40,4 +40,15 @@ QString notASecretFile(const QString &path);
 // owner may, or where the system keeps no such mode (Windows).
 QString modeReadableByOthers(const QString &path);
 
+// Where the help sends its reader for the rest: the manual page, or on Windows, which has
+// none, the README in the program's folder.
+QString documentation();
+
+// A hint for the value of a path option (option: "--out", or "read" for its argument) that
+// holds a quote, which no Windows file name does: the command line reads \" as a quote, not
+// as a backslash that ends the quoted path ("E:\Card\" arrives as E:\Card"). The hint names
+// what was meant. Empty for a value without a quote, and on POSIX systems, whose names may
+// hold one.
+QString quotedPathHint(const QString &option, const QString &path);
+
 } // namespace cli::console

@@ -1,5 +1,6 @@
 // read: the settings that the camera reads from a NET.CFG, as plain text.
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/output.h"
 #include "netcfg/destination.h"
 #include "netcfg/netcfg.h"
@@ -68,7 +69,7 @@ int ReadCommand::run(const Invocation &invocation) const
         : QFileInfo(path).isDir()                ? ReadNetCfg(QDir(path).filePath(kNetCfgFileName))
                                                  : ReadNetCfg(path);
     if (!read) {
-        err(read.reason());
+        err(read.reason() + console::quotedPathHint(u"read"_s, path));
         return Failed;
     }
     std::visit([](const auto &settings) { print(stdout, sectionText(settings)); }, read->settings);

@@ -177,10 +177,10 @@ Result<SetupModel<Settings>> SetupOptions<Settings>::setup(const QCommandLinePar
                 "the program runs: give it with %1-file."_s.arg(name));
         QString value;
         if (fromFile) {
-            const Result<QString> read
-                = readPasswordFile(name + u"-file"_s, parser.value(*key.file));
+            const QString path = parser.value(*key.file);
+            const Result<QString> read = readPasswordFile(name + u"-file"_s, path);
             if (!read)
-                return read.failure();
+                return Failure {read.reason() + console::quotedPathHint(name + u"-file"_s, path)};
             value = *read;
         } else {
             value = parser.value(key.option);

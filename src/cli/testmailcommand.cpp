@@ -1,6 +1,7 @@
 // test-mail: the smtp command's mail account tried from this computer, as the camera will use
 // it: the server, port, SSL, sender and password, with a short message to Email 1 to 5.
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/optionname.h"
 #include "cli/output.h"
 #include "cli/setupoptions.h"
@@ -81,7 +82,8 @@ int TestMailCommand::run(const Invocation &invocation) const
         return Done;
     }
     if (result.failedStep == MailStep::Checking)
-        return usageError(command, result.message);
+        return usageError(
+            command, result.message + console::quotedPathHint(u"--ca-file"_s, testOptions.caFile));
     err(result.message);
     return Failed;
 }

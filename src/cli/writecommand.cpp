@@ -2,6 +2,7 @@
 // Generate, as the window's own.
 #include "actions/generate.h"
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/outpath.h"
 #include "cli/output.h"
 #include "cli/setupoptions.h"
@@ -54,12 +55,13 @@ template<typename Settings> int WriteCommand<Settings>::run(const Invocation &in
         return usageError(command, setup.reason());
     const QString value = parser.value(m_out);
     const QByteArray raw = invocation.arguments.rawValue(u"--out"_s, value);
+    const QString hint = console::quotedPathHint(u"--out"_s, value);
     const Result<QString> path = enterFolderOfRawPath(value, raw);
     if (!path)
-        return usageError(command, path.reason());
+        return usageError(command, path.reason() + hint);
     const Result<QString> pathText = pathFieldForOut(*path, shownOutPath(value, raw));
     if (!pathText)
-        return usageError(command, pathText.reason());
+        return usageError(command, pathText.reason() + hint);
 
     TerminalHost host;
     StoredFileWriter writer;

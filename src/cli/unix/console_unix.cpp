@@ -58,4 +58,14 @@ QString modeReadableByOthers(const QString &path)
     return QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
 }
 
+QString documentation()
+{
+    return QStringLiteral("camera-setting-tool(1)");
+}
+
+QString quotedPathHint(const QString &, const QString &)
+{
+    return {}; // a name may hold a quote
+}
+
 } // namespace cli::console

@@ -46,4 +46,23 @@ QString modeReadableByOthers(const QString &)
     return {}; // who may read a file is its access list's, which has no mode
 }
 
+QString documentation()
+{
+    return QStringLiteral("README.txt in the program's folder");
+}
+
+QString quotedPathHint(const QString &option, const QString &path)
+{
+    const qsizetype quote = path.indexOf(u'"');
+    if (quote < 0)
+        return {};
+    // What was typed before the quote: quoted without its last backslash where it has a space,
+    // else with it and no quotes (a drive's root "E:" would be the drive's working folder).
+    const QString meant = path.left(quote);
+    const bool space = meant.contains(u' ');
+    return QStringLiteral(" cmd reads \\\" as a quote: leave out the %1, as in %2 %3.")
+        .arg(space ? QStringLiteral("last backslash") : QStringLiteral("quotes"), option,
+             space ? QStringLiteral("\"%1\"").arg(meant) : meant + QLatin1Char('\\'));
+}
+
 } // namespace cli::console
