@@ -70,7 +70,8 @@ Finished runProgram(const QStringList &arguments, const QString &dir, const How 
     if (!how.shell.isEmpty()) {
         QProcess shell;
         shell.setWorkingDirectory(dir);
-        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(how.shell)});
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QString::fromUtf8(how.shell)});
         if (!shell.waitForFinished(10000) || shell.exitCode() != 0)
             QTest::qFail("the row's shell command failed", __FILE__, __LINE__);
     }
@@ -145,7 +146,7 @@ void TestCommandLine::shouldExitWithTheStatusAndMessagesOfEachOutcome_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<How>("how");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out"); // "{dir}" stands for the card's folder
+    QTest::addColumn<QString>("out"); // "{dir}" stands for the card's folder; "..." for a start
     QTest::addColumn<QString>("err");
     QTest::addColumn<QByteArray>("written"); // a plain line of {dir}/NET.CFG; empty: no file
 
@@ -158,6 +159,13 @@ void TestCommandLine::shouldExitWithTheStatusAndMessagesOfEachOutcome_data()
     const QString notFolder = QStringLiteral(
         "camera-setting-tool mms: --out \"%1\" is not a folder: name the card's folder, or the "
         "NET.CFG file in it.\n");
+#ifdef Q_OS_WIN
+    // cmd reads "E:\Card\" as E:\Card": the refusal says what was meant.
+    const QString cutAtQuote
+        = QStringLiteral(" cmd reads \\\" as a quote: leave out the %1, as in %2.\n");
+#else
+    const QString cutAtQuote = QStringLiteral("\n"); // a name may hold a quote
+#endif
     // A stored form whose values hold a NUL, an ESC sequence and a backslash.
     const char oddPlain[] = "[MMS]\r\nPhone1=12\0 34\r\nEmail1=\x1b[2J\\x\r\n";
     const QByteArray odd = encodeBytes(QByteArray(oddPlain, sizeof oddPlain - 1));
@@ -204,6 +212,13 @@ void TestCommandLine::shouldExitWithTheStatusAndMessagesOfEachOutcome_data()
     QTest::newRow("--out: a device") << QStringList{"mms", "--out", "/dev/full"} << How{} << 2
         << noFile << notFolder.arg("/dev/full") << QByteArray();
 #endif
+    QTest::newRow("--out: cut at a quote, with a space")
+        << QStringList{"mms", "--out", "{dir}/Meine Karte\""} << How{} << 2 << noFile
+        << notThere.arg("{dir}/Meine Karte\"").chopped(1)
+               + cutAtQuote.arg("last backslash", "--out \"{dir}/Meine Karte\"") << QByteArray();
+    QTest::newRow("--out: cut at a quote, without a space")
+        << QStringList{"mms", "--out", "{dir}\""} << How{} << 2 << noFile
+        << notThere.arg("{dir}\"").chopped(1) + cutAtQuote.arg("quotes", "--out {dir}\\") << QByteArray();
     QTest::newRow("--out: -") << QStringList{"mms", "--out", "-"} << How{} << 2 << noFile
         << notThere.arg("-") << QByteArray();
 #ifndef Q_OS_WIN // a device, names as bytes, a display, permissions, /dev/full: POSIX
@@ -336,6 +351,13 @@ void TestCommandLine::shouldExitWithTheStatusAndMessagesOfEachOutcome_data()
         << "WEB.DE: web.de\n    Server=smtp.web.de\n    Port=465\n    SSL=1\n"
            "    It needs POP3 and IMAP access allowed once in the mailbox's e-mail settings.\n"
         << QString() << QByteArray();
+    QTest::newRow("help, ending with the system's documentation") << QStringList{"--help"} << How{} << 0
+#ifdef Q_OS_WIN
+        << "...could not be.\nSee README.txt in the program's folder.\n"
+#else
+        << "...could not be.\nSee camera-setting-tool(1).\n"
+#endif
+        << QString() << QByteArray();
     QTest::newRow("version")
         << QStringList{"--version"} << How{} << 0 << "camera-setting-tool " PROJECT_VERSION "\n" << QString()
         << QByteArray();
@@ -361,7 +383,11 @@ void TestCommandLine::shouldExitWithTheStatusAndMessagesOfEachOutcome()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!finished.crashed);
     QCOMPARE(finished.err, normalized(err.replace(QStringLiteral("{dir}"), card.path())));
-    QCOMPARE(finished.out, normalized(out.replace(QStringLiteral("{dir}"), card.path())));
+    const QString expectedOut = normalized(out.replace(QStringLiteral("{dir}"), card.path()));
+    if (expectedOut.startsWith(u"...")) // its end only
+        QVERIFY2(finished.out.endsWith(expectedOut.mid(3)), qPrintable(finished.out));
+    else
+        QCOMPARE(finished.out, expectedOut);
     QCOMPARE(finished.status, status);
     // The file, where one is written: in the folder of raw bytes, or the card's.
     const QByteArray file = QFile::encodeName(card.path()) + '/'
