@@ -9,11 +9,14 @@
 ; installs (and uninstalls) silently.
 ;
 ; The uninstaller started as is copies itself to the temporary folder, starts that copy and
-; returns at once, while the copy removes the files. QuietUninstallString runs it in place
-; (_?=, NSIS' own option, last and unquoted), so that it returns only when it is done: then
-; the one file it cannot remove, itself while it runs, moves out to the temporary folder
-; (renaming a running program is allowed, deleting it is not; it goes at the next restart),
-; and the folder goes with the rest.
+; returns at once, while the copy removes the files. Run in place (_?=, last and unquoted) it
+; waits, but cannot remove itself, nor the folder: a running program's file stays, and NSIS
+; keeps its own open without sharing its deletion, so it cannot even move. So
+; QuietUninstallString is cmd (the one waiter that is not in the folder) making that copy
+; itself and waiting for it: copy uninstall.exe to the temporary folder, then run the copy
+; with _?= (cmd waits for a program that it runs for /c), whose status is cmd's. No operator
+; but &&, so that cmd /c or a batch line running the whole string does the same. The copy
+; asks to be deleted at the next restart, as NSIS' own copy does; the next one replaces it.
 ;
 ; Defines: VERSION, VERSION4 (four numbers), OUTFILE, ICON, FILES and UNFILES (the File and
 ; Delete lines of the deployed files, from cmake/WindowsDeploy.cmake).
@@ -27,6 +30,7 @@ SetCompressor /SOLID lzma
 !define NAME "Camera Setting Tool"
 !define EXE "camera-setting-tool.exe"
 !define README "README.txt"
+!define QUIET_COPY "camera-setting-tool-uninstall.exe"
 !define PUBLISHER "Camera Setting Tool developers"
 !define SETTINGS_KEY "Software\Camera Setting Tool"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\CameraSettingTool"
@@ -47,7 +51,7 @@ BrandingText "${NAME} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include LogicLib.nsh
+!include WordFunc.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -96,8 +100,12 @@ Section "Install"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
         '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+    ; In the unquoted _?= part, ^ and & are cmd's own (no other character of them is in a path).
+    ${WordReplace} "$INSTDIR" "^" "^^" "+" $0
+    ${WordReplace} "$0" "&" "^&" "+" $0
+    StrCpy $1 "%TEMP%\${QUIET_COPY}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
-        '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S _?=$INSTDIR'
+        '"$SYSDIR\cmd.exe" /d /c copy /b /y "$INSTDIR\uninstall.exe" "$1" >nul && "$1" /$MultiUser.InstallMode /S _?=$0'
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "$INSTDIR\${README}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "$INSTDIR\${README}"
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
@@ -109,13 +117,8 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     !include "${UNFILES}"
     Delete "$INSTDIR\uninstall.exe"
-    ; Run in place (QuietUninstallString), the uninstaller is still there: out of the way.
-    ${If} ${FileExists} "$INSTDIR\uninstall.exe"
-        GetTempFileName $0
-        Delete $0
-        Rename "$INSTDIR\uninstall.exe" $0
-        Delete /REBOOTOK $0
-    ${EndIf}
+    StrCmp $EXEFILE "${QUIET_COPY}" 0 +2 ; QuietUninstallString's copy
+        Delete /REBOOTOK "$EXEPATH"
     RMDir "$INSTDIR" ; only when empty: files the user put there stay
 
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
