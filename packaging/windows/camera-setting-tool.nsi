@@ -16,7 +16,8 @@
 ; itself and waiting for it: copy uninstall.exe to the temporary folder, then run the copy
 ; with _?= (cmd waits for a program that it runs for /c), whose status is cmd's. No operator
 ; but &&, so that cmd /c or a batch line running the whole string does the same. The copy
-; asks to be deleted at the next restart, as NSIS' own copy does; the next one replaces it.
+; asks to be deleted at the next restart (where Windows lets it: an administrator's), and the
+; next quiet uninstall replaces it.
 ;
 ; Defines: VERSION, VERSION4 (four numbers), OUTFILE, ICON, FILES and UNFILES (the File and
 ; Delete lines of the deployed files, from cmake/WindowsDeploy.cmake).
