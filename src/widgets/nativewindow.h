@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWindow>
+
+// The system's half of the desktop hints (desktophints.h), one file per platform.
+namespace platform {
+
+// Windows: gives the native window the tool-window style before it is shown, so that the task
+// bar and Alt+Tab leave it out. Elsewhere nothing.
+void setToolWindowStyle(WId window);
+
+// Windows: lets any process set the foreground window once (AllowSetForegroundWindow), a right
+// this process has while the user works in it. Elsewhere nothing.
+void allowForegroundToAnyProcess();
+
+} // namespace platform
