@@ -30,12 +30,21 @@ double scaleThatFits(int argc, char *argv[])
         : 1.0;
 }
 
-// The platforms that render into no desktop session (the tests' offscreen one): every start
-// there is on its own.
-bool hasDesktopSession()
+// The platforms that render into no desktop session (the tests' offscreen one): no screen to
+// fit, and every start there is on its own.
+bool isDesktop(QStringView platform)
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal";
+    return !platform.startsWith(u"offscreen") && !platform.startsWith(u"minimal");
+}
+
+// The platform the application will start on: Qt's -platform option, else QT_QPA_PLATFORM.
+QString requestedPlatform(int argc, char *argv[])
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            platform = QString::fromLocal8Bit(argv[i + 1]);
+    return platform;
 }
 
 } // namespace
@@ -56,7 +65,9 @@ int main(int argc, char *argv[])
         && qgetenv("XDG_SESSION_TYPE") == "wayland")
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    if (const double scale = scaleThatFits(argc, argv); scale < 1.0) {
+    if (const double scale
+        = isDesktop(requestedPlatform(argc, argv)) ? scaleThatFits(argc, argv) : 1.0;
+        scale < 1.0) {
         bool given = false;
         const double before = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
         qputenv("QT_SCALE_FACTOR",
@@ -75,7 +86,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
     // A start while another runs in the session brings that one's window to the front.
     SingleInstance instance;
-    if (hasDesktopSession()
+    if (isDesktop(QGuiApplication::platformName())
         && instance.claim(platform::instanceServerName()) == SingleInstance::Claim::Running)
         return cli::Done;
 
