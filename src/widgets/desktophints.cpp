@@ -72,7 +72,7 @@ void takeKeyboard(QWidget *window)
 void keepOutOfTaskBar(QWidget *window)
 {
     if (!onX11()) {
-        platform::setToolWindowStyle(window->winId());
+        platform::setToolWindowStyle(window);
         return;
     }
 #if QT_CONFIG(xcb)

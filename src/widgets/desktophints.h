@@ -22,7 +22,8 @@ Qt::WindowFlags unlistedWindowFlags();
 
 // Marks the window's native window as one to leave out of the task bar and the pager. Call it
 // before every mapping: a window manager drops the state of a window that is withdrawn.
-// Creates the native window if it does not exist yet. Does nothing off X11 and Windows.
+// Creates the native window if it does not exist yet (X11 and Windows' own platform). Does
+// nothing elsewhere.
 void keepOutOfTaskBar(QWidget *window);
 
 // Gives the shown window the keyboard: active, restored if it was minimised, and raised

@@ -15,8 +15,6 @@
 FramelessWindow::FramelessWindow(const WindowDesign &design, QWidget *parent)
     : QWidget(parent, unlistedWindowFlags())
 {
-    // On macOS a tool window must not vanish while we are inactive.
-    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     buildWindow(this, design);
     if (!design.tabOrder.isEmpty())
         m_firstInTabOrder = design.tabOrder.constFirst();

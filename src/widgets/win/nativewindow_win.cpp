@@ -1,10 +1,15 @@
 #include "widgets/nativewindow.h"
 
+#include <QGuiApplication>
+#include <QWidget>
+
 #include <windows.h>
 
-void platform::setToolWindowStyle(WId window)
+void platform::setToolWindowStyle(QWidget *window)
 {
-    const auto hwnd = reinterpret_cast<HWND>(window);
+    if (QGuiApplication::platformName() != u"windows")
+        return; // the tests' offscreen platform has no native windows
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
     // The task bar reads the style when the window is shown: set while it is hidden. Qt sets
     // the styles again only when the window's flags change, which ours never do.
