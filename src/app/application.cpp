@@ -16,3 +16,12 @@ Application::Application(SetupDialogs &dialogs)
     m_launcher.setSmtpWindowFactory(
         [this, titled, &dialogs] { return titled(new SmtpWindow(m_smtpKept, dialogs)); });
 }
+
+QSize Application::largestWindowSize()
+{
+    QSize largest;
+    for (const WindowDesign *design :
+         {&launcherWindowDesign(), &mmsWindowDesign(), &smtpWindowDesign()})
+        largest = largest.expandedTo(design->clientTwips / kTwipsPerPixel);
+    return largest;
+}

@@ -13,6 +13,10 @@ public:
 
     LauncherWindow &launcher() { return m_launcher; }
 
+    // The size of the largest window of the run (the launcher's and both setup windows'
+    // designs), in device-independent pixels at scale 1.
+    static QSize largestWindowSize();
+
 private:
     MmsSettings m_mmsKept;
     SmtpSettings m_smtpKept;

@@ -1,7 +1,9 @@
 #include "app/launcherwindow.h"
 
 #include "app/launchertile.h"
+#include "widgets/desktophints.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -77,6 +79,14 @@ void LauncherWindow::open(const Tile &tile)
 
     if (tile.captions)
         applyCaptions(window, tile.captions(), languageText());
+}
+
+void LauncherWindow::bringToFront()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window)
+        window = m_setupWindow ? static_cast<QWidget *>(m_setupWindow) : this;
+    takeKeyboard(window);
 }
 
 void LauncherWindow::setupWindowClosed()

@@ -42,6 +42,10 @@ public:
     void openMmsWindow();
     void openSmtpWindow();
 
+    // Another start asked for the window: the one the user works in (a dialog over a setup
+    // window, the setup window or the launcher) takes the keyboard, over every other window.
+    void bringToFront();
+
 signals:
     // The application is to end: Esc in the launcher or a setup window, or the launcher was
     // closed by the desktop.

@@ -2,12 +2,12 @@
 
 #include "widgets/focusframe.h"
 #include "widgets/onelinevalidator.h"
+#include "widgets/panelbox.h"
 #include "widgets/simplecombobox.h"
 #include "widgets/wrappinglabel.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,7 +177,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
 {
     switch (design.kind) {
     case ControlKind::Panel: {
-        auto *panel = new QGroupBox(design.text, parent);
+        auto *panel = new PanelBox(design.text, parent);
         return panel;
     }
     case ControlKind::PlainPanel: {

@@ -1,9 +1,13 @@
 #include "widgets/desktophints.h"
 
+#include "widgets/nativewindow.h"
+
 #include <QGuiApplication>
+#include <QSize>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #if QT_CONFIG(xcb)
@@ -50,14 +54,28 @@ std::vector<xcb_atom_t> stateAtoms(xcb_connection_t *connection, xcb_window_t wi
 
 Qt::WindowFlags unlistedWindowFlags()
 {
-    return (onX11() ? Qt::Dialog : Qt::Tool) | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::FramelessWindowHint;
+}
+
+void takeKeyboard(QWidget *window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // Raised only once it is on screen: X11's answer to a raise before the window manager has
+    // taken the window misleads Qt about its place (FramelessWindow::setVisible). A window
+    // manager raises the window it activates anyway.
+    if (window->testAttribute(Qt::WA_Mapped))
+        window->raise();
+    window->activateWindow();
 }
 
 void keepOutOfTaskBar(QWidget *window)
 {
-#if QT_CONFIG(xcb)
-    if (!onX11())
+    if (!onX11()) {
+        platform::setToolWindowStyle(window);
         return;
+    }
+#if QT_CONFIG(xcb)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
@@ -78,4 +96,18 @@ void keepOutOfTaskBar(QWidget *window)
 #else
     Q_UNUSED(window);
 #endif
+}
+
+double fittingScale(const QSize &window, const QSize &available)
+{
+    if (window.isEmpty() || available.isEmpty())
+        return 1.0;
+    const double fit = std::min({1.0, double(available.width()) / window.width(),
+                                 double(available.height()) / window.height()});
+    return std::floor(fit * 100.0 + 1e-9) / 100.0; // 0.8 is 0.8, not 0.79
+}
+
+void allowActivationByAnyProcess()
+{
+    platform::allowForegroundToAnyProcess();
 }

@@ -10,12 +10,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 FramelessWindow::FramelessWindow(const WindowDesign &design, QWidget *parent)
     : QWidget(parent, unlistedWindowFlags())
 {
-    // On macOS a tool window must not vanish while we are inactive.
-    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     buildWindow(this, design);
+    if (!design.tabOrder.isEmpty())
+        m_firstInTabOrder = design.tabOrder.constFirst();
     qApp->installEventFilter(this);
 }
 
@@ -66,14 +68,27 @@ void FramelessWindow::setVisible(bool visible)
         // the folder dialog and message boxes opened there.
         m_placed = true;
         if (QScreen *screen = this->screen()) {
+            // Inside the screen's available part (the task bar left out); a window larger
+            // than that keeps its top left corner, and its title, on the screen.
+            const QRect available = screen->availableGeometry();
             QRect frame = geometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+            frame.moveCenter(available.center());
+            move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
         }
     }
-    if (visible && !isVisible())
+    const bool appears = visible && !isVisible();
+    if (appears)
         keepOutOfTaskBar(this);
     QWidget::setVisible(visible);
+    if (appears) {
+        // The keyboard goes to the first control in the tab order unless the window chose
+        // another focus (the launcher keeps its own until Tab). Not as the keyboard's focus:
+        // a focus frame shows only once the user moves the focus.
+        if (!focusWidget() && !m_firstInTabOrder.isEmpty())
+            if (QWidget *first = control(m_firstInTabOrder))
+                first->setFocus(Qt::OtherFocusReason);
+        takeKeyboard(this);
+    }
 }
 
 bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)

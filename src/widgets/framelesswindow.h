@@ -14,7 +14,9 @@
 // Key preview: Esc (character 27) typed anywhere in this window emits quitRequested();
 // Enter on a focused button presses it; every other key goes on to the focused control.
 // Esc in a dialog of ours is the dialog's.
-// The window is centred on its screen when it is first shown, before the desktop sees it.
+// The window is centred on its screen when it is first shown, before the desktop sees it, and
+// takes the keyboard each time it appears (takeKeyboard), with the focus on the first control
+// of its tab order unless it has given the focus itself.
 class FramelessWindow : public QWidget
 {
     Q_OBJECT
@@ -50,4 +52,5 @@ private:
 
     QPointF m_dragAnchor; // starts at (0, 0)
     bool m_placed = false;
+    QString m_firstInTabOrder;
 };

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +106,8 @@ private slots:
     void shouldOfferOnlyPhoneOneInSmtpWindow();
     void shouldPlaceControlsAsDesigned_data();
     void shouldPlaceControlsAsDesigned();
+    void shouldDrawEachPanelsFrameWhole_data();
+    void shouldDrawEachPanelsFrameWhole();
 
     void shouldEmptyFieldsAndBoxesEachTimeManualIsPicked_data();
     void shouldEmptyFieldsAndBoxesEachTimeManualIsPicked();
@@ -274,6 +277,45 @@ void TestSetupWindows::shouldOfferOnlyPhoneOneInSmtpWindow()
     QCOMPARE(ssl->currentText(), QStringLiteral("YES"));
     QCOMPARE(items(ssl), (QStringList {"YES", "NO"}));
     QVERIFY(ssl->isVisible() && ssl->isEnabled());
+}
+
+void TestSetupWindows::shouldDrawEachPanelsFrameWhole_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("panel");
+
+    // The panels over another one, which starts a pixel above their bottom edge.
+    QTest::newRow("Windows, GPRS over Phone") << "Windows"
+                                              << "Frame8";
+    QTest::newRow("Windows, Server over Email") << "Windows"
+                                                << "Frame2";
+    QTest::newRow("Fusion, GPRS over Phone") << "Fusion"
+                                             << "Frame8";
+}
+
+void TestSetupWindows::shouldDrawEachPanelsFrameWhole()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, panel);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const auto window = open(Kind::Smtp);
+    const QImage image = window->grab().toImage();
+    QApplication::setStyle(before);
+
+    // The frame's lines across the bottom edge, as many as across the left one (in the panel's
+    // three outer rows or columns, where no control is).
+    const QRect box = child(window.get(), qPrintable(panel))->geometry();
+    const QRgb ground = image.pixel(box.left() + 5, box.center().y());
+    const auto lines = [&](QPoint from, QPoint step) {
+        int count = 0;
+        for (int i = 0; i < 3; ++i)
+            count += image.pixel(from + i * step) != ground;
+        return count;
+    };
+    const int left = lines(QPoint(box.left(), box.center().y()), QPoint(1, 0));
+    QVERIFY(left > 0);
+    QCOMPARE(lines(QPoint(box.center().x(), box.bottom()), QPoint(0, -1)), left);
 }
 
 void TestSetupWindows::shouldPlaceControlsAsDesigned_data()

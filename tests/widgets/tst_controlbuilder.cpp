@@ -95,7 +95,7 @@ void TestControlBuilder::shouldPlaceEachControlInItsContainerAtItsPixelGeometry_
     QTest::newRow("window") << "FormT"
                             << "QWidget" << QString() << QRect(0, 0, 400, 300) << true << true;
     QTest::newRow("panel") << "Frame1"
-                           << "QGroupBox"
+                           << "PanelBox"
                            << "FormT" << QRect(10, 16, 333, 167) << true << false;
     QTest::newRow("label in panel") << "Label1"
                                     << "QLabel"

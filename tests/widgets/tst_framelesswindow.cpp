@@ -1,4 +1,5 @@
 #include "common/qtwarnings.h"
+#include "widgets/desktophints.h"
 #include "widgets/framelesswindow.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ const WindowDesign &testWindow()
             {"Combo1",   ControlKind::DropDownCombo, {}, {1500, 3000, 3000, 450}, {}, {"Auto", "Manual"}},
             {"Command1", ControlKind::Button,        {}, {1500, 3750, 1500, 495}, "Exit"},
         },
+        {"Text1", "Combo1", "Command1"},
     };
     return design;
 }
@@ -83,6 +85,8 @@ private slots:
     void shouldLeaveEscInADialogToTheDialog();
     void shouldFrameAButtonOnlyWhileTheKeyboardGaveItTheFocus_data();
     void shouldFrameAButtonOnlyWhileTheKeyboardGaveItTheFocus();
+    void shouldScaleDownToTheLargestFactorThatFits_data();
+    void shouldScaleDownToTheLargestFactorThatFits();
 
 private:
     std::unique_ptr<FramelessWindow> m_window;
@@ -104,7 +108,9 @@ void TestFramelessWindow::cleanup()
 void TestFramelessWindow::shouldBeBorderlessAndCentredOnlyWhenFirstShown()
 {
     QVERIFY(m_window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(m_window->windowType(), Qt::Tool); // kept out of the task bar
+    // Out of the task bar by its native hints; a tool window would not take the keyboard.
+    QCOMPARE(m_window->windowType(), Qt::Dialog);
+    QCOMPARE(QApplication::focusWidget(), m_window->control("Text1"));
     const QPoint offCentre
         = m_window->geometry().center() - m_window->screen()->availableGeometry().center();
     QVERIFY(offCentre.manhattanLength() <= 1);
@@ -113,6 +119,7 @@ void TestFramelessWindow::shouldBeBorderlessAndCentredOnlyWhenFirstShown()
     m_window->hide();
     m_window->show();
     QCOMPARE(m_window->pos(), QPoint(10, 15));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get())); // each time it appears
 }
 
 void TestFramelessWindow::shouldBeCreatedInItsCentredPlace()
@@ -287,6 +294,26 @@ void TestFramelessWindow::shouldFrameAButtonOnlyWhileTheKeyboardGaveItTheFocus()
         QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->hasFocus());
     QCOMPARE(highlightPixels(button) - unfocused, framePixels);
+}
+
+void TestFramelessWindow::shouldScaleDownToTheLargestFactorThatFits_data()
+{
+    QTest::addColumn<QSize>("available"); // device-independent pixels at the screen's scale
+    QTest::addColumn<double>("scale");
+
+    // The largest window, the SMTP window's 774 x 590.
+    QTest::newRow("1366 x 768 at 150 %, a 60 px task bar") << QSize(910, 472) << 0.8;
+    QTest::newRow("1366 x 768 at 125 %, a 48 px task bar") << QSize(1092, 576) << 0.97;
+    QTest::newRow("1280 x 720, a 40 px task bar: fits") << QSize(1280, 680) << 1.0;
+    QTest::newRow("narrower than high") << QSize(700, 2000) << 0.9;
+    QTest::newRow("no area known") << QSize() << 1.0;
+}
+
+void TestFramelessWindow::shouldScaleDownToTheLargestFactorThatFits()
+{
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    QCOMPARE(fittingScale(QSize(774, 590), available), scale);
 }
 
 QTEST_MAIN(TestFramelessWindow)
