@@ -157,6 +157,7 @@ Result<void> SetupWindow::runWrite(const std::function<Result<void>()> &write)
         QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     m_writeLoop = &loop;
+    ++m_writes;
     setCursor(Qt::BusyCursor);
     loop.exec();
     if (!done) {
@@ -209,8 +210,8 @@ void SetupWindow::endWhenWritten(Ending ending)
         endUnanswered(); // asked again
     m_ending = ending;
     StoredFileWriter::stop(std::chrono::milliseconds(0)); // asks, and waits in the loop
-    QTimer::singleShot(StoredFileWriter::kStopGrace, this, [this] {
-        if (isWriting())
+    QTimer::singleShot(StoredFileWriter::kStopGrace, this, [this, write = m_writes] {
+        if (isWriting() && m_writes == write)
             endUnanswered();
     });
 }

@@ -116,6 +116,7 @@ private:
     QString m_folderBrowserTitle = kFolderBrowserTitle;
     bool m_userEdited = false;
     QEventLoop *m_writeLoop = nullptr; // while a write runs
+    int m_writes = 0; // the writes begun
     Ending m_ending = Ending::None;
 };
 
