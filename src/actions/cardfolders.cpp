@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +21,17 @@ bool isUnder(const QString &path, const QString &folder)
     return path.startsWith(folder + u'/') && path.size() > folder.size() + 1;
 }
 
+bool isCard(const MountedVolume &volume, const QStringList &mediaFolders)
+{
+    const bool cardFileSystem = kCardFileSystems.contains(volume.fileSystemType.toLower());
+    const bool underMedia
+        = std::any_of(mediaFolders.begin(), mediaFolders.end(),
+                      [&](const QString &folder) { return isUnder(volume.rootPath, folder); });
+    return volume.removable || (cardFileSystem && underMedia);
+}
+
+} // namespace
+
 bool holdsCameraFiles(const QString &root)
 {
     const QDir dir(root);
@@ -27,41 +39,33 @@ bool holdsCameraFiles(const QString &root)
         || QFileInfo::exists(dir.filePath(kNetCfgFileName));
 }
 
-} // namespace
-
 QStringList cardFolders(const QList<MountedVolume> &volumes, const QStringList &mediaFolders)
 {
-    QStringList cards;
-    for (const MountedVolume &volume : volumes) {
-        const bool cardFileSystem = kCardFileSystems.contains(volume.fileSystemType.toLower());
-        const bool underMedia
-            = std::any_of(mediaFolders.begin(), mediaFolders.end(),
-                          [&](const QString &folder) { return isUnder(volume.rootPath, folder); });
-        if (volume.removable || (cardFileSystem && underMedia))
-            cards.append(volume.rootPath);
-    }
-    std::stable_partition(cards.begin(), cards.end(), holdsCameraFiles);
-    return cards;
+    QList<MountedVolume> cards;
+    std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(cards),
+                 [&](const MountedVolume &volume) { return isCard(volume, mediaFolders); });
+    std::stable_partition(cards.begin(), cards.end(),
+                          [](const MountedVolume &volume) { return volume.cameraFiles; });
+    QStringList roots;
+    for (const MountedVolume &card : cards)
+        roots.append(card.rootPath);
+    return roots;
 }
 
-QString browserStartFolder(const QString &pathText, const QStringList &cards,
-                           const QStringList &mediaFolders)
+bool mayBeCard(const MountedVolume &listed, const QStringList &mediaFolders)
+{
+    return listed.fileSystemType.isEmpty() || isCard(listed, mediaFolders);
+}
+
+QString pathFieldFolder(const QString &pathText)
 {
     const QStringView separators = platformSeparators();
     const bool namesFolder
         = std::any_of(separators.begin(), separators.end(),
                       [&](QChar separator) { return pathText.contains(separator); });
-    if (namesFolder) {
-        QString folder = destinationPath(pathText, separators);
-        folder.chop(kNetCfgFileName.size());
-        if (QFileInfo(folder).isDir())
-            return folder;
-    }
-    if (!cards.isEmpty())
-        return cards.first();
-    for (const QString &folder : mediaFolders) {
-        if (QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QDir::homePath();
+    if (!namesFolder)
+        return {};
+    QString folder = destinationPath(pathText, separators);
+    folder.chop(kNetCfgFileName.size());
+    return folder;
 }

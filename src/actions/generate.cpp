@@ -83,7 +83,7 @@ bool confirmMailServer(ActionHost &host, const SmtpSettings &settings)
 
 // The values checked, then the file written: why it was not, or nothing.
 template<typename Settings>
-Result<void> checkAndWrite(const ActionHost &host, const Settings &settings,
+Result<void> checkAndWrite(ActionHost &host, const Settings &settings,
                            const QString &pathText, StoredFileWriter &writer)
 {
     QList<LabelledValue> values;
@@ -95,7 +95,8 @@ Result<void> checkAndWrite(const ActionHost &host, const Settings &settings,
     const Result<QByteArray> stored = EncodeNetCfg(ComposeNetCfg(settings));
     if (!stored)
         return stored.failure();
-    return writer.write(destinationPath(pathText, platformSeparators()), *stored);
+    const QString path = destinationPath(pathText, platformSeparators());
+    return host.runWrite([&] { return writer.write(path, *stored); });
 }
 
 } // namespace

@@ -17,7 +17,7 @@ bool TerminalHost::confirm(const QString &question)
     return true;
 }
 
-std::optional<QString> TerminalHost::chooseFolder(const QString &, const QStringList &)
+std::optional<QString> TerminalHost::chooseFolder(const QString &, const CardSearch &)
 {
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ public:
     void showMessage(MessageKind kind, const QString &text, const QString &detail) override;
     bool confirm(const QString &question) override;
     std::optional<QString> chooseFolder(const QString &startFolder,
-                                        const QStringList &cardFolders) override;
+                                        const CardSearch &search) override;
     QString nameOf(QLatin1StringView key) const override;
 };
 

@@ -48,20 +48,18 @@ bool isTemporaryName(const QString &name, const QString &fileName)
     });
 }
 
-// The write going on in this process, for stop(), with the interruptions held meanwhile: from
-// the temporary file's creation to the end of write(). It is going on before they are held and
-// over before they are let go, so that an interruption always finds it.
+// The write going on in this process, for stop(), from the start of write() to its end, with
+// the interruptions held from the temporary file's creation (holdInterruptions()). It is going
+// on before they are held and over before they are let go, so that an interruption always
+// finds it; a stop() asked while the write still opens the card's folder is kept for it.
 class GoingOn
 {
 public:
     GoingOn()
     {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            writing = true;
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (writes++ == 0)
             stopAsked = false;
-        }
-        m_held.emplace();
     }
     GoingOn(const GoingOn &) = delete;
     GoingOn &operator=(const GoingOn &) = delete;
@@ -69,15 +67,17 @@ public:
     {
         {
             const std::lock_guard<std::mutex> lock(mutex);
-            writing = false;
+            --writes;
             ended.notify_all();
         }
         m_held.reset();
     }
 
+    void holdInterruptions() { m_held.emplace(); }
+
     static inline std::mutex mutex;
     static inline std::condition_variable ended;
-    static inline bool writing = false;
+    static inline int writes = 0; // the writes under way (they take turns)
     static inline std::atomic<bool> stopAsked {false};
 
     // Why the write is to stop now, if it is: the interruption's name, or empty for stop().
@@ -206,6 +206,7 @@ Result<void> fillAndReplace(CardWrite &card, const QByteArray &bytes, const Mess
 
 Result<void> StoredFileWriter::write(const QString &path, const QByteArray &bytes)
 {
+    GoingOn going;
     const QFileInfo info(path);
     const Messages say {filemessages::shown(path), QDir::toNativeSeparators(info.absolutePath())};
     CardWrite card(path);
@@ -220,7 +221,9 @@ Result<void> StoredFileWriter::write(const QString &path, const QByteArray &byte
     // Interruptions are held process-wide, so writes take turns.
     static std::mutex writing;
     const std::lock_guard<std::mutex> oneAtATime(writing);
-    const GoingOn going;
+    if (Result<void> asked = goOn(say); !asked)
+        return asked; // stopped while the folder was opened
+    going.holdInterruptions();
     if (Result<void> created = create(card, info.fileName(), say); !created)
         return created;
     const Result<void> replaced = fillAndReplace(card, bytes, say, [&] { return readBack(card); });
@@ -243,10 +246,10 @@ Result<void> StoredFileWriter::write(const QString &path, const QByteArray &byte
 bool StoredFileWriter::stop(std::chrono::milliseconds grace)
 {
     std::unique_lock<std::mutex> lock(GoingOn::mutex);
-    if (!GoingOn::writing)
+    if (GoingOn::writes == 0)
         return true;
     GoingOn::stopAsked = true;
-    return GoingOn::ended.wait_for(lock, grace, [] { return !GoingOn::writing; });
+    return GoingOn::ended.wait_for(lock, grace, [] { return GoingOn::writes == 0; });
 }
 
 Result<QByteArray> StoredFileWriter::readBack(const platform::CardWrite &card)

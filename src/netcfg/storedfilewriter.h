@@ -70,7 +70,8 @@ public:
     Result<void> write(const QString &path, const QByteArray &bytes);
 
     // Asks the write going on in this process (in any thread) to stop, as an interruption
-    // does, and waits until it has ended, for grace at most. True when no write is going on
+    // does, from the start of write() on (one still opening the card's folder stops before it
+    // creates its temporary file), and waits until it has ended, for grace at most. True when no write is going on
     // any more; false when the card does not answer: the caller then says cardDoesNotAnswer()
     // and ends the program at once (std::_Exit), which ends the wait for the card; returning,
     // or exit(), would wait on with it. Interruptions take this way by themselves; a window

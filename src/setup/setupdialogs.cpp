@@ -1,5 +1,8 @@
 #include "setup/setupdialogs.h"
 
+#include "actions/cardsearch.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -72,9 +75,10 @@ public:
 
     std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
                                         const QString &startFolder,
-                                        const QStringList &places) override
+                                        const CardSearch &search) override
     {
-        QFileDialog browser(owner, title, startFolder);
+        const QString opened = startFolder.isEmpty() ? QDir::homePath() : startFolder;
+        QFileDialog browser(owner, title, opened);
         browser.setFileMode(QFileDialog::Directory);
         // Windows' own browser shows its removable drives by itself. Elsewhere Qt's own: a
         // desktop's browser may ignore the side bar, and the side bar is where the cards are.
@@ -83,10 +87,21 @@ public:
 #else
         browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 #endif
-        QList<QUrl> sideBar;
-        for (const QString &place : places)
-            sideBar.append(QUrl::fromLocalFile(place));
-        browser.setSidebarUrls(sideBar + browser.sidebarUrls());
+        const QList<QUrl> places = browser.sidebarUrls();
+        const QString home = QDir(opened).absolutePath();
+        const auto cardsFound = [&] {
+            QList<QUrl> sideBar;
+            for (const QString &card : search.cards())
+                sideBar.append(QUrl::fromLocalFile(card));
+            browser.setSidebarUrls(sideBar + places);
+            if (startFolder.isEmpty() && !search.folder().isEmpty()
+                && browser.directory().absolutePath() == home)
+                browser.setDirectory(search.folder());
+        };
+        if (search.isFinished())
+            cardsFound();
+        else
+            QObject::connect(&search, &CardSearch::finished, &browser, cardsFound);
         if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
             return std::nullopt;
         const QString folder = browser.selectedFiles().constFirst();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class CardSearch;
 class QWidget;
 
 // A progress dialog that SetupDialogs opened: modal over its owner until this is destroyed.
@@ -36,12 +37,13 @@ public:
     // A modal question over owner with Yes and No, No the default: true for Yes.
     virtual bool ask(QWidget *owner, const QString &title, const QString &question) = 0;
 
-    // The modal folder browser over owner, showing directories only, opened at startFolder
-    // and offering places (the camera cards found) first in its side bar. Returns the chosen
-    // folder, or nothing when the user cancelled.
+    // The modal folder browser over owner, showing directories only, opened at once at
+    // startFolder (empty: the home folder). When search finishes, the cards it found come first
+    // in its side bar, and a browser opened at the home folder that the user has not moved
+    // goes to search.folder(). Returns the chosen folder, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFolder(QWidget *owner, const QString &title,
                                                 const QString &startFolder,
-                                                const QStringList &places)
+                                                const CardSearch &search)
         = 0;
 
     // Opens a progress dialog over owner, modal, with text, a busy indicator and a Cancel

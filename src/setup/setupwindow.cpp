@@ -4,9 +4,20 @@
 #include "setup/setupdialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -67,11 +78,22 @@ SetupWindow::SetupWindow(const WindowDesign &design, const WindowControls &contr
             qFatal("%s is not a button", qPrintable(name));
         return button;
     };
-    connect(button(kFolderButton), &QAbstractButton::clicked, this, [this] {
-        setText(m_controls.pathField, ChooseFolder(*this, text(m_controls.pathField)));
-    });
-    connect(button(kReadButton), &QAbstractButton::clicked, this, [this] { read(); });
-    connect(button(kGenerateButton), &QAbstractButton::clicked, this, [this] { generate(); });
+    // While a write runs, the buttons do nothing (Exit asks it to stop, as closing does).
+    const auto unlessWriting = [this](auto step) {
+        return [this, step] {
+            if (isWriting())
+                QApplication::beep();
+            else
+                step();
+        };
+    };
+    connect(button(kFolderButton), &QAbstractButton::clicked, this, unlessWriting([this] {
+                setText(m_controls.pathField, ChooseFolder(*this, text(m_controls.pathField)));
+            }));
+    connect(button(kReadButton), &QAbstractButton::clicked, this,
+            unlessWriting([this] { read(); }));
+    connect(button(kGenerateButton), &QAbstractButton::clicked, this,
+            unlessWriting([this] { generate(); }));
     connect(button(kExitButton), &QAbstractButton::clicked, this, &QWidget::close);
 
     // The load step: the mode box holds its designed "Auto". Key preview is the frameless
@@ -107,6 +129,8 @@ QString SetupWindow::labelOf(const QString &name) const
 
 void SetupWindow::showMessage(MessageKind kind, const QString &text, const QString &detail)
 {
+    if (m_ending != Ending::None)
+        return; // the user asked to end during the write: what it came to goes unsaid
     m_dialogs.showMessage(this, kApplicationTitle, kind, text, detail);
 }
 
@@ -116,9 +140,90 @@ bool SetupWindow::confirm(const QString &question)
 }
 
 std::optional<QString> SetupWindow::chooseFolder(const QString &startFolder,
-                                                 const QStringList &cardFolders)
+                                                 const CardSearch &search)
 {
-    return m_dialogs.chooseFolder(this, m_folderBrowserTitle, startFolder, cardFolders);
+    return m_dialogs.chooseFolder(this, m_folderBrowserTitle, startFolder, search);
+}
+
+Result<void> SetupWindow::runWrite(const std::function<Result<void>()> &write)
+{
+    QEventLoop loop;
+    std::atomic<bool> done {false};
+    Result<void> result;
+    // The loop ends once the write has, by an event posted to it: it may not run yet.
+    std::thread writing([&] {
+        result = write();
+        done = true;
+        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    m_writeLoop = &loop;
+    ++m_writes;
+    setCursor(Qt::BusyCursor);
+    loop.exec();
+    if (!done) {
+        // The application's end ended every loop: the write gets the grace of an interruption.
+        const auto until = std::chrono::steady_clock::now() + StoredFileWriter::kStopGrace;
+        while (!done && std::chrono::steady_clock::now() < until) {
+            if (StoredFileWriter::stop(std::chrono::milliseconds(10)))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!done)
+            endUnanswered();
+    }
+    writing.join();
+    m_writeLoop = nullptr;
+    unsetCursor();
+    if (m_ending != Ending::None) {
+        // Once the messages that the write's end would give have been passed over.
+        QTimer::singleShot(0, this, [this] {
+            const Ending ending = std::exchange(m_ending, Ending::None);
+            if (ending == Ending::Run)
+                emit quitRequested();
+            else
+                close();
+        });
+    }
+    return result;
+}
+
+void SetupWindow::escapePressed()
+{
+    if (isWriting())
+        endWhenWritten(Ending::Run);
+    else
+        FramelessWindow::escapePressed();
+}
+
+void SetupWindow::closeEvent(QCloseEvent *event)
+{
+    if (isWriting()) {
+        event->ignore();
+        endWhenWritten(Ending::Window);
+        return;
+    }
+    FramelessWindow::closeEvent(event);
+}
+
+void SetupWindow::endWhenWritten(Ending ending)
+{
+    if (m_ending != Ending::None)
+        endUnanswered(); // asked again
+    m_ending = ending;
+    StoredFileWriter::stop(std::chrono::milliseconds(0)); // asks, and waits in the loop
+    QTimer::singleShot(StoredFileWriter::kStopGrace, this, [this, write = m_writes] {
+        if (isWriting() && m_writes == write)
+            endUnanswered();
+    });
+}
+
+void SetupWindow::endUnanswered()
+{
+    // The writing thread waits in the system for the card; only the process's end ends that
+    // wait, and exit() would wait for it.
+    const QByteArray said = (StoredFileWriter::cardDoesNotAnswer() + u'\n').toLocal8Bit();
+    std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 QString SetupWindow::pathOrChosenFolder()

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QEventLoop;
 class SetupDialogs;
 
 // The application's title, on every message box of a setup window.
@@ -47,7 +48,15 @@ public:
     void showMessage(MessageKind kind, const QString &text, const QString &detail) override;
     bool confirm(const QString &question) override;
     std::optional<QString> chooseFolder(const QString &startFolder,
-                                        const QStringList &cardFolders) override;
+                                        const CardSearch &search) override;
+    // The write on a thread of its own, while the window answers: Read, Generate, the folder
+    // button and Exit do nothing meanwhile. The first Esc or closing asks the write to stop
+    // (StoredFileWriter::stop) and, once it has ended, ends the run or closes the window, with
+    // no message; a write that has not ended within StoredFileWriter::kStopGrace (the card
+    // does not answer), or a second Esc or closing, ends the program at once, saying so on
+    // standard error, since nothing else ends the wait for the card.
+    Result<void> runWrite(const std::function<Result<void>()> &write) override;
+    bool isWriting() const { return m_writeLoop != nullptr; }
 
     // The folder browser's title, in the language of the window's captions.
     void setFolderBrowserTitle(const QString &title) { m_folderBrowserTitle = title; }
@@ -79,6 +88,9 @@ protected:
 
     const WindowControls &controls() const { return m_controls; }
 
+    void escapePressed() override;
+    void closeEvent(QCloseEvent *event) override;
+
     // The Path field's text for Generate: as it is; for an empty field, what the folder
     // button puts there now (empty: the user cancelled).
     QString pathOrChosenFolder();
@@ -92,12 +104,20 @@ private:
     QWidget *requiredControl(const QString &name) const;
     QComboBox *requiredBox(const QString &name) const;
 
+    // What the user asked for during a write: to end the run (Esc) or to close the window.
+    enum class Ending { None, Run, Window };
+    void endWhenWritten(Ending ending);
+    [[noreturn]] static void endUnanswered();
+
     const WindowControls m_controls;
     const QStringList m_connectionControls;
     SetupDialogs &m_dialogs;
     SettingMode m_mode = SettingMode::Auto;
     QString m_folderBrowserTitle = kFolderBrowserTitle;
     bool m_userEdited = false;
+    QEventLoop *m_writeLoop = nullptr; // while a write runs
+    int m_writes = 0; // the writes begun
+    Ending m_ending = Ending::None;
 };
 
 // A setup window of one section: the carrier steps, Read and Generate on the setup that its

@@ -98,7 +98,7 @@ bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QWidget *>(watched)->window() == this) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape || key->text() == QChar(27)) {
-            emit quitRequested();
+            escapePressed();
             return true;
         }
         // Enter presses a focused button, as Space does (Qt leaves Enter to dialogs' buttons).

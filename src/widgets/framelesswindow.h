@@ -42,6 +42,9 @@ signals:
     void closed();
 
 protected:
+    // Esc was typed in this window: emits quitRequested(). A window may hold the end back.
+    virtual void escapePressed() { emit quitRequested(); }
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,15 +1,21 @@
 // Generate and the folder choice with a stand-in for their window.
 #include "actions/cardfolders.h"
+#include "actions/cardsearch.h"
 #include "actions/choosefolder.h"
 #include "actions/fieldmap.h"
 #include "actions/generate.h"
 #include "carriers/carriers.h"
 #include "common/cardsnapshot.h"
 #include "common/fakecontrols.h"
+#ifdef Q_OS_LINUX
+#include "common/fusecard.h"
+#endif
 #include "netcfg/netcfg.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +30,7 @@ public:
     QStringList details;
     QStringList questions;
     QList<std::optional<QString>> folderAnswers;
+    QStringList starts; // where the browser opened
 
     void showMessage(MessageKind, const QString &text, const QString &detail) override
     {
@@ -35,8 +42,9 @@ public:
         questions << question;
         return true;
     }
-    std::optional<QString> chooseFolder(const QString &, const QStringList &) override
+    std::optional<QString> chooseFolder(const QString &start, const CardSearch &) override
     {
+        starts << start;
         return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.takeFirst();
     }
     QString nameOf(QLatin1StringView key) const override { return u'<' + QString(key) + u'>'; }
@@ -196,18 +204,24 @@ void TestActions::shouldOfferTheCardsAndOpenAtTheLikeliestFolder_data()
     QTest::addColumn<QStringList>("volumes"); // "root file-system [removable]"
     QTest::addColumn<QString>("pathText");
     QTest::addColumn<QStringList>("cards");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("start"); // where the browser opens, or else goes when told
+    QTest::addColumn<bool>("hung"); // {m}/HUNG is a card whose FUSE daemon is stopped
 
     // {m}: the user's removable media folder, where CARD holds DCIM and PHOTOS a NET.CFG.
     // clang-format off
     const QStringList mounted {"{m} vfat", "{m}/STICK vfat", "{m}/CARD exfat", "{m}/DISK ext4",
                                "{tmp}/mnt/OTHER vfat", "{m}/PHOTOS fuseblk"};
     const QStringList cards {"{m}/CARD", "{m}/PHOTOS", "{m}/STICK"};
-    QTest::newRow("FAT under the media folder, camera files first") << mounted << "" << cards << "{m}/CARD";
-    QTest::newRow("the Path field's folder") << mounted << "{m}/STICK/NET.CFG" << cards << "{m}/STICK/";
-    QTest::newRow("the Path field's folder is gone") << mounted << "{tmp}/gone/" << cards << "{m}/CARD";
-    QTest::newRow("a removable drive") << QStringList{"{tmp}/E NTFS removable"} << "" << QStringList{"{tmp}/E"} << "{tmp}/E";
-    QTest::newRow("no card") << QStringList{"{m}/DISK ext4"} << "" << QStringList{} << "{m}";
+    QTest::newRow("FAT under the media folder, camera files first") << mounted << "" << cards << "{m}/CARD" << false;
+    QTest::newRow("the Path field's folder") << mounted << "{m}/STICK/NET.CFG" << cards << "{m}/STICK/" << false;
+    QTest::newRow("the Path field's folder is gone") << mounted << "{tmp}/gone/" << cards << "{m}/CARD" << false;
+    QTest::newRow("a removable drive") << QStringList{"{tmp}/E NTFS removable"} << "" << QStringList{"{tmp}/E"} << "{tmp}/E" << false;
+    QTest::newRow("no card") << QStringList{"{m}/DISK ext4"} << "" << QStringList{} << "{m}" << false;
+#ifdef Q_OS_LINUX
+    // Skipped within the time limit, never waited for.
+    QTest::newRow("a card that does not answer") << QStringList{"{m}/HUNG vfat", "{m}/CARD exfat"} << "" << QStringList{"{m}/CARD"} << "{m}/CARD" << true;
+    QTest::newRow("the Path field's folder does not answer") << mounted << "{m}/HUNG/DCIM/NET.CFG" << cards << "{m}/CARD" << true;
+#endif
     // clang-format on
 }
 
@@ -217,12 +231,13 @@ void TestActions::shouldOfferTheCardsAndOpenAtTheLikeliestFolder()
     QFETCH(QString, pathText);
     QFETCH(QStringList, cards);
     QFETCH(QString, start);
+    QFETCH(bool, hung);
     QTemporaryDir tmp;
     const QString media = tmp.filePath("media/me");
     const auto placed = [&](QStringList texts) {
         return texts.replaceInStrings("{m}", media).replaceInStrings("{tmp}", tmp.path());
     };
-    for (const char *folder : {"STICK", "CARD/DCIM", "DISK", "PHOTOS"})
+    for (const char *folder : {"STICK", "CARD/DCIM", "DISK", "PHOTOS", "HUNG"})
         QVERIFY(QDir(media).mkpath(folder));
     put(media + "/PHOTOS/NET.CFG", "x");
     QList<MountedVolume> fake;
@@ -230,11 +245,27 @@ void TestActions::shouldOfferTheCardsAndOpenAtTheLikeliestFolder()
         const QStringList fields = volume.split(u' ');
         fake.append({fields[0], fields[1].toLatin1(), fields.size() > 2});
     }
+#ifdef Q_OS_LINUX
+    Card card(hung ? "FAT32" : "", media + "/HUNG");
+    if (card.skip)
+        QSKIP(card.failure);
+    QVERIFY2(card.failure.isEmpty(), card.failure);
+    QVERIFY(!hung || card.stopDaemon());
+#endif
 
-    const QStringList found = cardFolders(fake, {media, tmp.filePath("run/media/me")});
-    QCOMPARE(found, placed(cards));
-    QCOMPARE(browserStartFolder(placed({pathText}).first(), found, {media}),
-             placed({start}).first());
+    QElapsedTimer took;
+    took.start();
+    // The listed volumes as they are (each one's own root examined, as the system's would be).
+    const CardSearch search(fake, {media, tmp.filePath("run/media/me")},
+                            [](const MountedVolume &volume) { return volume; },
+                            std::chrono::milliseconds(500));
+    QSignalSpy finished(&search, &CardSearch::finished);
+    const QString folder = answeringPathFolder(placed({pathText}).first(),
+                                               std::chrono::milliseconds(500));
+    QVERIFY(search.isFinished() || finished.wait(2000));
+    QVERIFY2(took.elapsed() < 1500, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(search.cards(), placed(cards));
+    QCOMPARE(folder.isEmpty() ? search.folder() : folder, placed({start}).first());
 }
 
 void TestActions::shouldWarnAboutEmptyPhoneAndEmailAndStillWrite_data()

@@ -41,7 +41,7 @@ public:
     }
 
     std::optional<QString> chooseFolder(QWidget *owner, const QString &title, const QString &,
-                                        const QStringList &) override
+                                        const CardSearch &) override
     {
         owners.append(owner);
         folderTitles.append(title);

@@ -1,3 +1,4 @@
+#include "actions/cardsearch.h"
 #include "common/qtwarnings.h"
 #include "setup/setupdialogs.h"
 
@@ -11,6 +12,7 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -102,29 +104,43 @@ void TestSetupDialogs::shouldShowModalMessageWithTitleIconDetailAndSingleOkButto
 void TestSetupDialogs::shouldChooseDirectoriesOnly_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("folder chosen") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<bool>("fromHome"); // opened with no start folder: the home folder
+    QTest::newRow("folder chosen") << true << false;
+    QTest::newRow("cancelled") << false << false;
+    QTest::newRow("opened at home, moved to the card found") << true << true;
 }
 
 void TestSetupDialogs::shouldChooseDirectoriesOnly()
 {
     QFETCH(bool, accept);
+    QFETCH(bool, fromHome);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QWidget owner;
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QString card = QDir(dir.filePath(QStringLiteral("CARD"))).absolutePath();
+    QVERIFY(QDir().mkpath(card));
+    // A card that takes its time to answer, so that the browser is open before the search ends.
+    const CardSearch search({{card, "vfat", true}}, {},
+                            [](const MountedVolume &volume) {
+                                QThread::msleep(300);
+                                return volume;
+                            },
+                            std::chrono::milliseconds(1000));
 
     QString title;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    QString start;
+    QString start, moved;
     QList<QUrl> sideBar;
     whenModal([&](QWidget *dialog) {
         auto *browser = qobject_cast<QFileDialog *>(dialog);
         QVERIFY(browser);
         title = browser->windowTitle();
         mode = browser->fileMode();
-        start = browser->directory().path();
+        start = browser->directory().absolutePath();
+        QVERIFY(QTest::qWaitFor([&] { return search.isFinished(); }, 3000));
+        moved = browser->directory().absolutePath();
         sideBar = browser->sidebarUrls();
         if (!accept) {
             browser->reject();
@@ -134,15 +150,14 @@ void TestSetupDialogs::shouldChooseDirectoriesOnly()
         static_cast<QDialog *>(browser)->accept(); // public in QDialog, runs QFileDialog's
     });
 
-    const QString card = dir.filePath(QStringLiteral("CARD"));
-    QVERIFY(QDir().mkpath(card));
     const std::optional<QString> folder = qtSetupDialogs().chooseFolder(
-        &owner, QStringLiteral("Choose the camera card's folder"), card, {card});
+        &owner, QStringLiteral("Choose the camera card's folder"), fromHome ? "" : card, search);
 
     QVERIFY(m_answered);
     QCOMPARE(title, QStringLiteral("Choose the camera card's folder"));
     QCOMPARE(mode, QFileDialog::Directory);
-    QCOMPARE(start, card);
+    QCOMPARE(start, fromHome ? QDir::homePath() : card);
+    QCOMPARE(moved, card);
     QCOMPARE(sideBar.value(0), QUrl::fromLocalFile(card));
     if (accept)
         QCOMPARE(folder.value_or(QString()), dir.path());

@@ -1,5 +1,8 @@
 #include "common/cardsnapshot.h"
 #include "common/fakedialogs.h"
+#ifndef Q_OS_WIN
+#include "common/fusecard.h"
+#endif
 #include "common/qtwarnings.h"
 #include "common/recordedruns.h"
 #include "common/windowtesting.h"
@@ -12,11 +15,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -141,6 +147,8 @@ private slots:
 
     void shouldCloseAndGoAwayOnExit_data();
     void shouldCloseAndGoAwayOnExit();
+    void shouldEndAtOnceWhenTheCardDoesNotAnswer_data();
+    void shouldEndAtOnceWhenTheCardDoesNotAnswer();
 
 private:
     std::unique_ptr<SetupWindow> open(Kind kind);
@@ -936,6 +944,78 @@ void TestSetupWindows::shouldCloseAndGoAwayOnExit()
 
     QCOMPARE(closed.count(), 1);
     QTRY_VERIFY(window.isNull());
+}
+
+void TestSetupWindows::shouldEndAtOnceWhenTheCardDoesNotAnswer_data()
+{
+    QTest::addColumn<QString>("steps"); // the child's
+    QTest::addColumn<bool>("answersAgain"); // the card's daemon goes on after the last step
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("within"); // ms after the last step
+
+    const QString noAnswer = "The card does not answer; a temporary file may remain on it and "
+                             "is removed by the next write.\n";
+    // clang-format off
+    QTest::newRow("Esc") << "esc" << false << noAnswer << 3000;
+    QTest::newRow("closed") << "close" << false << noAnswer << 3000;
+    QTest::newRow("Esc twice") << "esc esc" << false << noAnswer << 1000;
+    QTest::newRow("Esc, then the card answers") << "esc" << true << "" << 3000;
+    // clang-format on
+}
+
+// The child's Generate waits for a FAT card whose FUSE daemon is stopped.
+void TestSetupWindows::shouldEndAtOnceWhenTheCardDoesNotAnswer()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The card that does not answer is a FUSE filesystem.");
+#else
+    QFETCH(QString, steps);
+    QFETCH(bool, answersAgain);
+    QFETCH(QString, said);
+    QFETCH(int, within);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("card");
+    QVERIFY(QDir(dir.path()).mkdir("card"));
+    Card card("FAT32", folder);
+    if (card.skip)
+        QSKIP(card.failure);
+    QVERIFY2(card.failure.isEmpty(), card.failure);
+    put(folder + "/NET.CFG", "old");
+    QVERIFY2(card.stopDaemon(), "The card's FUSE daemon cannot be stopped.");
+    QProcess window;
+    const auto end = qScopeGuard([&] {
+        card.resumeDaemon(); // a stopped card would keep the child from ending
+        window.kill();
+        window.waitForFinished(5000);
+    });
+    window.start(SETUPWINDOW_CHILD, {folder + "/NET.CFG", steps});
+    QVERIFY(window.waitForStarted(5000));
+    const pid_t pid = pid_t(window.processId());
+    QByteArray done;
+    while (done.count('\n') < steps.count(u' ') + 1 && window.waitForReadyRead(5000))
+        done += window.readAllStandardOutput();
+    QCOMPARE(QString::fromUtf8(done), QString(steps).replace(u' ', u'\n') + u'\n');
+
+    QElapsedTimer since;
+    since.start();
+    if (answersAgain)
+        card.resumeDaemon();
+    window.setReadChannel(QProcess::StandardError);
+    QByteArray output;
+    const auto ending = [&] { return window.state() == QProcess::NotRunning || exiting(pid); };
+    while (since.elapsed() < within && !(output == said.toUtf8() && ending())) {
+        window.waitForReadyRead(20);
+        output += window.readAllStandardError();
+    }
+    QCOMPARE(QString::fromUtf8(output), said);
+    QVERIFY2(ending(),
+             qPrintable(QStringLiteral("Not ending %1 ms after the last step.").arg(within)));
+    card.resumeDaemon();
+    QVERIFY(window.state() == QProcess::NotRunning || window.waitForFinished(5000));
+    QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.exitCode(), said.isEmpty() ? 0 : 1);
+    QCOMPARE(contents(folder + "/NET.CFG"), QByteArray("old"));
+#endif
 }
 
 QTEST_MAIN(TestSetupWindows)

@@ -3,17 +3,32 @@
 #include "actions/cardfolders.h"
 
 #include <QDir>
-#include <QStorageInfo>
+#include <QFile>
 
-QList<MountedVolume> mountedVolumes()
+#include <cstdio>
+#include <mntent.h>
+#include <sys/statvfs.h>
+
+QList<MountedVolume> listedVolumes()
 {
+    // The kernel's table: reading it asks no file system (QStorageInfo asks each of them).
     QList<MountedVolume> volumes;
-    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &storage : mounted) {
-        if (storage.isValid() && storage.isReady())
-            volumes.append({storage.rootPath(), storage.fileSystemType()});
-    }
+    FILE *table = ::setmntent("/proc/self/mounts", "r");
+    if (!table)
+        return volumes;
+    while (const mntent *entry = ::getmntent(table))
+        volumes.append({QFile::decodeName(entry->mnt_dir), QByteArray(entry->mnt_type)});
+    ::endmntent(table);
     return volumes;
+}
+
+std::optional<MountedVolume> examinedVolume(const MountedVolume &listed)
+{
+    struct statvfs volume = {};
+    if (::statvfs(QFile::encodeName(listed.rootPath).constData(), &volume) != 0
+        || volume.f_blocks == 0)
+        return std::nullopt;
+    return listed;
 }
 
 QStringList removableMediaFolders()
