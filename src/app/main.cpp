@@ -1,7 +1,7 @@
 #include "app/appicon.h"
 #include "app/appinfo.h"
 #include "app/application.h"
-#include "app/instancename.h"
+#include "app/instancechannel.h"
 #include "app/singleinstance.h"
 #include "cli/commandline.h"
 #include "version.h"

@@ -3,11 +3,15 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+
+namespace platform {
+class InstanceListener;
+}
 
 // One window program per user session: a later start asks the running one to show its window
 // and ends. Through a local server (a socket on POSIX systems, a named pipe on Windows) of the
-// session's own name (platform::instanceServerName()).
+// session's own name (instancechannel.h).
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -34,7 +38,5 @@ signals:
     void activationRequested();
 
 private:
-    void answer();
-
-    QLocalServer *m_server = nullptr;
+    std::unique_ptr<platform::InstanceListener> m_listener;
 };

@@ -22,10 +22,7 @@ QString win::systemText(DWORD code)
     return qt_error_string(int(code));
 }
 
-namespace {
-
-// The current user's SID as text ("S-1-5-21-..."); empty when the token does not tell.
-QString currentUserSid()
+QString win::currentUserSid()
 {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
@@ -44,6 +41,8 @@ QString currentUserSid()
     return sid;
 }
 
+namespace {
+
 // Security for a new temporary file: only the user who writes it may open it, whatever the
 // folder grants, until it has the rights that the final file is to have (keepRights). Where
 // the user is not known, the folder's rights apply.
@@ -54,7 +53,7 @@ struct PrivateFile
 
     PrivateFile()
     {
-        const QString sid = currentUserSid();
+        const QString sid = win::currentUserSid();
         const QString sddl = QStringLiteral("D:P(A;;FA;;;%1)").arg(sid);
         if (!sid.isEmpty()
             && ConvertStringSecurityDescriptorToSecurityDescriptorW(

@@ -29,6 +29,10 @@ struct Handle
 // The system's words for a Windows error code, in the user's language.
 QString systemText(DWORD code);
 
+// The current user's SID as text ("S-1-5-21-..."); empty when the process's token does not
+// tell. For access lists that let only this user in.
+QString currentUserSid();
+
 // A path for the wide Windows calls; valid while path lives.
 inline LPCWSTR wide(const QString &path)
 {
