@@ -39,7 +39,7 @@ public:
     }
     bool ask(QWidget *, const QString &, const QString &) override { return true; }
     std::optional<QString> chooseFolder(QWidget *, const QString &, const QString &,
-                                        const QStringList &) override
+                                        const CardSearch &) override
     {
         return {};
     }

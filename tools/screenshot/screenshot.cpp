@@ -52,7 +52,7 @@ public:
         fail(QStringLiteral("unexpected question \"%1\": %2").arg(title, question));
     }
     std::optional<QString> chooseFolder(QWidget *, const QString &title, const QString &,
-                                        const QStringList &) override
+                                        const CardSearch &) override
     {
         fail(QStringLiteral("unexpected folder browser \"%1\"").arg(title));
     }
