@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/instancechannel.h"
 #include "app/singleinstance.h"
+#include "app/startscale.h"
 #include "cli/commandline.h"
 #include "version.h"
 #include "widgets/desktophints.h"
@@ -11,23 +12,19 @@
 #include <QScreen>
 
 #include <cstdio>
-#include <vector>
+#include <optional>
 
 namespace {
 
-// The scale at which the largest window fits the available part of the primary screen (the
-// task bar left out), where the windows open. Decided before any window exists, by a platform
-// connection of its own, since Qt takes its scale factor only when the application starts.
-// The windows then scale as a whole, text and frames with them.
-double scaleThatFits(int argc, char *argv[])
+// Set once the program started again at the scale that fits: it keeps what it gets then.
+constexpr char kFittedVariable[] = "CAMERA_SETTING_TOOL_FITTED_SCALE";
+
+// Scales the windows Qt will make by scale, times any scale the user gave.
+void scaleBy(double scale)
 {
-    std::vector<char *> arguments(argv, argv + argc + 1); // the probe takes out Qt's options
-    int count = argc;
-    const QGuiApplication probe(count, arguments.data());
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen
-        ? fittingScale(Application::largestWindowSize(), screen->availableGeometry().size())
-        : 1.0;
+    bool given = false;
+    const double before = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((given && before > 0 ? before : 1.0) * scale));
 }
 
 // The platforms that render into no desktop session (the tests' offscreen one): no screen to
@@ -65,16 +62,31 @@ int main(int argc, char *argv[])
         && qgetenv("XDG_SESSION_TYPE") == "wayland")
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    if (const double scale
-        = isDesktop(requestedPlatform(argc, argv)) ? scaleThatFits(argc, argv) : 1.0;
-        scale < 1.0) {
-        bool given = false;
-        const double before = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-        qputenv("QT_SCALE_FACTOR",
-                QByteArray::number((given && before > 0 ? before : 1.0) * scale));
+    // The windows are scaled down, as a whole, to the largest scale at which the largest of them
+    // fits the available part of the primary screen, where they open (the task bar left out).
+    // Qt takes its scale factor only as it starts: from the screen that the system tells of
+    // before (Windows), or else by a second start in this process once Qt has found the screen
+    // too small, which a screen that fits never pays for.
+    const bool desktop = isDesktop(requestedPlatform(argc, argv));
+    const QByteArrayList arguments(argv, argv + argc); // before Qt takes its options out
+    if (const std::optional<QSize> area = platform::availableAreaBeforeStart(); desktop && area) {
+        if (const double scale = fittingScale(Application::largestWindowSize(), *area); scale < 1.0)
+            scaleBy(scale);
     }
 
     QApplication app(argc, argv);
+    if (desktop && !qEnvironmentVariableIsSet(kFittedVariable)) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (const double scale = screen ? fittingScale(Application::largestWindowSize(),
+                                                       screen->availableGeometry().size())
+                                        : 1.0;
+            scale < 1.0) {
+            scaleBy(scale);
+            qputenv(kFittedVariable, "1");
+            platform::startAgainInPlace(arguments);
+            qunsetenv(kFittedVariable); // it could not: the windows keep this start's scale
+        }
+    }
     QApplication::setApplicationName(QStringLiteral("camera-setting-tool"));
     QApplication::setApplicationVersion(QStringLiteral(CST_VERSION));
     // The launcher decides when the run ends (Esc, or the launcher closed by the desktop);
